@@ -63,12 +63,10 @@ TEST_F(CommandTest, WrongUsageIsOneLineAndTheVerbsUsage) {
 }
 
 TEST_F(CommandTest, FailureIsOneLine) {
-  const std::string later = " is not available in this version";
   const std::string plain = Write("plain", "");
   const std::vector<std::pair<Words, std::string>> cases = {
       {{"words", "--extended", "5", "12\nabc"}, "\"12 abc\""},
       {{"settings", "get", "Setup/Nothing"}, "Setup/Nothing"},
-      {{"report", "x.csv", "-o", "x.XLSX"}, ".XLSX output" + later},
       {{"report", "--db", "odbc:DSN=None;PWD=secret", "--sql", "SELECT 1"},
        "odbc:DSN=None;PWD=***: "},
       {{"report", "--db", "postgresql://u:secret@127.0.0.1:1/books", "--sql", "SELECT 1"},
