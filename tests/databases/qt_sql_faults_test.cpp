@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <thread>
+#include <vector>
 
 #include "common/error.h"
 #include "databases/servers.h"
@@ -12,17 +13,24 @@
 namespace kel {
 namespace {
 
-using namespace testing;
+using testing::Contains;
+using testing::ErrorOf;
+using testing::OpenAsProgram;
+using testing::PostgresUrl;
+using testing::ShownRow;
+using testing::ShownRows;
 
 constexpr const char* kManyRows = "SELECT i, 'row ' || i FROM generate_series(1, 20000) g(i)";
 
 class QtSqlFaultsTest : public ::testing::Test {
- protected:
+ public:
   ~QtSqlFaultsTest() override {
     driver_.reset();
     program_ = QSqlDatabase();
     QSqlDatabase::removeDatabase("program");
   }
+
+ protected:
   Error FailureOf(std::string_view sql, const std::vector<Parameter>& parameters = {}) {
     return ErrorOf([&] {
       const auto statement = driver_->Prepare(sql, parameters);
@@ -53,7 +61,7 @@ TEST_F(QtSqlFaultsTest, RefusedStatementsTellTheDatabasesReasonOnOneLine) {
     const char* description;
     std::vector<Parameter> parameters = {};
   };
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"SELECT *\n FROM  none",
        "cannot run SELECT * FROM none: ERROR: relation \"none\" does not exist (42P01)"},
       {"INSERT INTO t VALUES (1)",
@@ -163,7 +171,7 @@ TEST_F(QtSqlFaultsTest, AnotherThreadIsRefused) {
 }
 
 TEST_F(QtSqlFaultsTest, AddressesThatCannotBeOpenedShowNoPassword) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::vector<std::pair<const char*, const char*>> cases = {
       {"postgresql://u:s%40cret@127.0.0.1:1/x?sslmode=disable",
        "cannot open postgresql://u@127.0.0.1:1/x: "},
       {"postgresql://u@127.0.0.1:1/x?password=s@cret",
